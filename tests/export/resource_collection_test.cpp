@@ -1,7 +1,10 @@
+#include "export/bundle_files.h"
+#include "export/deploy_error.h"
 #include "export/resource_collection.h"
 #include "media/file_error.h"
 #include "media/path_resolver.h"
 #include "model/component_factory.h"
+#include "support/media_samples.h"
 #include "support/temporary_home.h"
 
 using namespace vistrelle;
@@ -65,7 +68,7 @@ TEST_F(ResourceCollectionTest, NamesAreUniquePerFileAndSharedPerStoredForm) {
 }
 
 TEST_F(ResourceCollectionTest, CopiesEachFileOnceAndStopsAtTheFirstFailure) {
-    const QString photo = makeFile("Pictures/photo.jpg", "jpeg bytes");
+    const QString photo = makeFile("Pictures/photo.jpg", pictureBytes("JPEG"));
     KioskProject project;
     project.screens[0].components = {withProperty(ComponentType::image, "imagePath", "~/Pictures/photo.jpg"),
                                      withProperty(ComponentType::image, "imagePath", photo)};
@@ -79,7 +82,7 @@ TEST_F(ResourceCollectionTest, CopiesEachFileOnceAndStopsAtTheFirstFailure) {
     copyResources(project, resources, buildResourceNameMap(project, resolver), resolver, report);
     EXPECT_EQ(log, (QStringList{"0.75 Found 2 resources to copy", "0.76 Copied: photo.jpg",
                                 "0.8 Resources copied successfully"}));
-    EXPECT_EQ(contentsOf(resources + "/photo.jpg"), "jpeg bytes");
+    EXPECT_EQ(contentsOf(resources + "/photo.jpg"), pictureBytes("JPEG"));
     EXPECT_EQ(QDir(resources).entryList(QDir::Files), QStringList{"photo.jpg"});
 
     project.screens[0].components.append(withProperty(ComponentType::video, "videoPath", "/gone/clip.mp4"));
@@ -92,4 +95,32 @@ TEST_F(ResourceCollectionTest, CopiesEachFileOnceAndStopsAtTheFirstFailure) {
         EXPECT_EQ(error.code, FileError::noSuchFile);
         EXPECT_TRUE(error.description.contains("clip.mp4"));
     }
+}
+
+// Between the validation and the copy (long for a large film) a file may be replaced: what is copied is
+// judged again through the very descriptor the copy reads.
+TEST_F(ResourceCollectionTest, AFileSwappedForAPrivateOneAfterTheCheckIsNeverCopied) {
+    const QString key = makeFile(".ssh/id_ed25519", "-----BEGIN OPENSSH PRIVATE KEY-----\nAAAA\n");
+    const QString photo = makeFile("Pictures/photo.jpg", pictureBytes("JPEG"));
+    KioskProject project;
+    project.metadata.name = "Show";
+    project.settings.deployPassword = "pw";
+    project.screens[0].name = "Lobby";
+    project.screens[0].components = {withProperty(ComponentType::image, "imagePath", "~/Pictures/photo.jpg")};
+    const PathResolver& resolver = PathResolver::shared();
+    ASSERT_NO_THROW(validateForDeployment(project, resolver));
+    ASSERT_TRUE(QFile::remove(photo));
+    ASSERT_TRUE(QFile::link(key, photo));
+
+    const QString resources = home.filePath("bundle");
+    QDir().mkpath(resources);
+    try {
+        copyResources(project, resources, buildResourceNameMap(project, resolver), resolver, [](double, const QString&) {});
+        FAIL() << "the key was copied";
+    } catch (const DeployError& error) {
+        EXPECT_TRUE(error.description().startsWith("Resource is not a picture: photo.jpg. It is used on the screen "
+                                                   "“Lobby”"))
+            << error.description().toStdString();
+    }
+    EXPECT_TRUE(QDir(resources).isEmpty()) << QDir(resources).entryList().join(' ').toStdString();
 }
