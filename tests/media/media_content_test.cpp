@@ -31,24 +31,30 @@ protected:
 } // namespace
 
 TEST_F(MediaContentTest, PicturesAreJudgedByDecodingThemNotByTheirNames) {
-    EXPECT_EQ(inspectMediaFile(file("a.txt", pictureBytes("PNG")), MediaKind::picture), MediaContent::matches);
-    EXPECT_EQ(inspectMediaFile(file("b.png", pictureBytes("JPEG")), MediaKind::picture), MediaContent::matches);
-    EXPECT_EQ(inspectMediaFile(file("key.png", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3Bl\n"), MediaKind::picture),
-              MediaContent::wrongKind);
+    EXPECT_EQ(inspectMediaFile(file("a.txt", pictureBytes("PNG")), MediaKind::picture),
+              MediaContent::matches);
+    EXPECT_EQ(inspectMediaFile(file("b.png", pictureBytes("JPEG")), MediaKind::picture),
+              MediaContent::matches);
+    EXPECT_EQ(
+        inspectMediaFile(file("key.png", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3Bl\n"), MediaKind::picture),
+        MediaContent::wrongKind);
     // A text format the image reader knows, which any text could imitate, is no picture for a display.
-    EXPECT_EQ(inspectMediaFile(file("icon.xbm", "#define i_width 1\n#define i_height 1\nstatic char i_bits[] = "
-                                                "{ 0x00 };\n"),
-                               MediaKind::picture),
-              MediaContent::wrongKind);
+    EXPECT_EQ(
+        inspectMediaFile(file("icon.xbm", "#define i_width 1\n#define i_height 1\nstatic char i_bits[] = "
+                                          "{ 0x00 };\n"),
+                         MediaKind::picture),
+        MediaContent::wrongKind);
     // A PNG whose pixels would take more than the reader's memory limit: what no display could show.
-    EXPECT_EQ(inspectMediaFile(file("bomb.png", pngBombBytes(12000)), MediaKind::picture), MediaContent::wrongKind);
+    EXPECT_EQ(inspectMediaFile(file("bomb.png", pngBombBytes(12000)), MediaKind::picture),
+              MediaContent::wrongKind);
     // The head of a real picture without the rest of it does not decode.
     EXPECT_EQ(inspectMediaFile(file("cut.jpg", pictureBytes("JPEG").left(40)), MediaKind::picture),
               MediaContent::wrongKind);
 }
 
 TEST_F(MediaContentTest, VideosMustBeginLikeAContainerThatTextNeverDoes) {
-    EXPECT_EQ(inspectMediaFile(QStringLiteral(VISTRELLE_SOURCE_DIR "/examples/media/welcome.mp4"), MediaKind::video),
+    EXPECT_EQ(inspectMediaFile(QStringLiteral(VISTRELLE_SOURCE_DIR "/examples/media/welcome.mp4"),
+                               MediaKind::video),
               MediaContent::matches);
     EXPECT_EQ(inspectMediaFile(file("clip.bin", videoBytes()), MediaKind::video), MediaContent::matches);
     EXPECT_EQ(inspectMediaFile(file("film.mkv", QByteArray("\x1A\x45\xDF\xA3") + QByteArray(100, 'x')),
@@ -67,10 +73,17 @@ TEST_F(MediaContentTest, VideosMustBeginLikeAContainerThatTextNeverDoes) {
         transport[i * 188] = 0x47;
     EXPECT_EQ(inspectMediaFile(file("clip.ts", transport), MediaKind::video), MediaContent::matches);
     // A QuickTime file that starts with a free box, then the movie, is followed through its boxes.
-    QByteArray quickTime = QByteArray("\x00\x00\x01\x00" "free", 8) + QByteArray(256 - 8, '\0') +
-                           QByteArray("\x00\x00\x00\x10" "moov", 8) + QByteArray(8, '\0');
+    QByteArray quickTime = QByteArray("\x00\x00\x01\x00"
+                                      "free",
+                                      8) +
+                           QByteArray(256 - 8, '\0') +
+                           QByteArray("\x00\x00\x00\x10"
+                                      "moov",
+                                      8) +
+                           QByteArray(8, '\0');
     EXPECT_EQ(inspectMediaFile(file("old.mov", quickTime), MediaKind::video), MediaContent::matches);
-    EXPECT_EQ(inspectMediaFile(file("photo.mp4", pictureBytes("PNG")), MediaKind::video), MediaContent::wrongKind);
+    EXPECT_EQ(inspectMediaFile(file("photo.mp4", pictureBytes("PNG")), MediaKind::video),
+              MediaContent::wrongKind);
 }
 
 TEST_F(MediaContentTest, WhatIsNoFileIsNeverOpened) {
