@@ -124,13 +124,15 @@ TEST_F(DeployTest, ValidationChecksNamePasswordScreensResolutionsThenMedia) {
     // A resolution the renderer cannot draw fails in every mode, the project's and each screen's.
     project = showWithMedia();
     project.settings.defaultResolution.width = -5;
-    EXPECT_EQ(validationFailure(project), "The project’s resolution -5 × 768 can’t be shown: screens are at least "
-                                          "1 × 1 and at most 16384 × 16384 pixels.");
+    EXPECT_EQ(validationFailure(project),
+              "The project’s resolution -5 × 768 can’t be shown: screens are at least "
+              "1 × 1 and at most 16384 × 16384 pixels.");
     project.settings.defaultResolution.width = 1920;
     project.screens[0].name = "Lobby";
     project.screens[0].resolution.height = 100000;
-    EXPECT_EQ(validationFailure(project), "The resolution 1024 × 100000 of the screen “Lobby” can’t be shown: "
-                                          "screens are at least 1 × 1 and at most 16384 × 16384 pixels.");
+    EXPECT_EQ(validationFailure(project),
+              "The resolution 1024 × 100000 of the screen “Lobby” can’t be shown: "
+              "screens are at least 1 × 1 and at most 16384 × 16384 pixels.");
     project.screens[0].resolution.height = 16384;
     EXPECT_EQ(validationFailure(project), "");
 
@@ -152,7 +154,8 @@ TEST_F(DeployTest, ValidationChecksNamePasswordScreensResolutionsThenMedia) {
 // A project from someone else can name any file: only pictures and films, by their content, may leave the
 // machine in a bundle. Each refusal names the file and the component that uses it.
 TEST_F(DeployTest, APrivateFileNeverReachesABundle) {
-    const QString key = makeFile(".ssh/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n");
+    const QString key =
+        makeFile(".ssh/id_rsa", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n");
     ::chmod(QFile::encodeName(key).constData(), 0600);
     makeFile("shadow", "root:$y$j9T$aGVsbG8$c2VjcmV0:19700:0:99999:7:::\n");
     QDir(home.path()).mkpath("Pictures");
@@ -173,7 +176,8 @@ TEST_F(DeployTest, APrivateFileNeverReachesABundle) {
         {"imagePath", "~/.ssh/id_rsa", "Resource is not a picture: id_rsa. " + image},
         {"imagePath", home.filePath("shadow"), "Resource is not a picture: shadow. " + image},
         {"imagePath", "/proc/self/environ", "Resource is not a picture: environ. " + image},
-        {"imagePath", "~/Pictures/film-named-photo.jpg", "Resource is not a picture: film-named-photo.jpg. " + image},
+        {"imagePath", "~/Pictures/film-named-photo.jpg",
+         "Resource is not a picture: film-named-photo.jpg. " + image},
         {"imagePath", "~/Pictures/bomb.png", "Resource is not a picture: bomb.png. " + image},
         {"imagePath", "~/Pictures/pipe.jpg", "Resource is not a regular file: pipe.jpg. " + image},
         {"imagePath", "/dev/zero", "Resource is not a regular file: zero. " + image},
@@ -186,8 +190,9 @@ TEST_F(DeployTest, APrivateFileNeverReachesABundle) {
         KioskProject project = showWithMedia();
         project.screens[0].name = "Lobby";
         project.screens[0].components[0].position = {40, 60};
-        project.screens[0].components[refused.key == QLatin1String("videoPath") ? 1 : 0].properties[refused.key] =
-            refused.path;
+        project.screens[0]
+            .components[refused.key == QLatin1String("videoPath") ? 1 : 0]
+            .properties[refused.key] = refused.path;
         deploy(project);
         EXPECT_EQ(manager.deployStatus().kind, DeployStatus::Kind::failed) << refused.path.toStdString();
         EXPECT_EQ(manager.deployStatus().message, refused.message);
@@ -197,8 +202,9 @@ TEST_F(DeployTest, APrivateFileNeverReachesABundle) {
     KioskProject project = showWithMedia();
     project.screens[0].background.type = BackgroundType::image;
     project.screens[0].background.imagePath = "~/.ssh/id_rsa";
-    EXPECT_TRUE(validationFailure(project).startsWith("Resource is not a picture: id_rsa. It is the background "
-                                                      "picture of the screen"));
+    EXPECT_TRUE(
+        validationFailure(project).startsWith("Resource is not a picture: id_rsa. It is the background "
+                                              "picture of the screen"));
     project = showWithMedia();
     project.screens[0].components[1].properties["backgroundImagePath"] = "/proc/self/environ";
     EXPECT_TRUE(validationFailure(project).startsWith("Resource is not a picture: environ."));
@@ -271,9 +277,11 @@ TEST_F(DeployTest, AFolderThatCannotBeMadeSaysWhy) {
     destination = home.filePath(QString(300, u'x'));
     deploy(showWithMedia());
     EXPECT_EQ(manager.deployStatus().kind, DeployStatus::Kind::failed);
-    EXPECT_TRUE(manager.deployStatus().message.endsWith("File name too long")) << manager.deployStatus().message.toStdString();
+    EXPECT_TRUE(manager.deployStatus().message.endsWith("File name too long"))
+        << manager.deployStatus().message.toStdString();
 
     destination = makeFile("a-file") + "/inside";
     deploy(showWithMedia());
-    EXPECT_TRUE(manager.deployStatus().message.endsWith("Not a directory")) << manager.deployStatus().message.toStdString();
+    EXPECT_TRUE(manager.deployStatus().message.endsWith("Not a directory"))
+        << manager.deployStatus().message.toStdString();
 }
